@@ -106,22 +106,19 @@ private slots:
 
     void addingChecksTheAddress_data()
     {
+        // stored, when empty: refused
         addColumns<int, QString, QString>({"kind", "address", "stored"});
-        const int subscription = int(CalendarSource::Kind::subscription);
-        QTest::newRow("webcal is fetched as https") << subscription << "webcal://example.org/cal.ics"
-                                                    << "https://example.org/cal.ics";
-        QTest::newRow("https") << subscription << "https://example.org/cal.ics"
-                               << "https://example.org/cal.ics";
-        QTest::newRow("a password in the address") << subscription << "https://me:secret@example.org/c.ics"
-                                                   << "";
-        QTest::newRow("ftp") << subscription << "ftp://example.org/c.ics"
-                             << "";
-        QTest::newRow("http elsewhere") << subscription << "http://example.org/c.ics"
-                                        << "";
-        QTest::newRow("http on loopback") << subscription << "http://127.0.0.1:9/c.ics"
-                                          << "http://127.0.0.1:9/c.ics";
-        QTest::newRow("a relative file") << int(CalendarSource::Kind::file) << "cal.ics"
-                                         << "";
+        const auto row = [](const char* name, const char* address, const char* stored,
+                            CalendarSource::Kind kind = CalendarSource::Kind::subscription) {
+            QTest::newRow(name) << int(kind) << QString::fromLatin1(address) << QString::fromLatin1(stored);
+        };
+        row("webcal is fetched as https", "webcal://example.org/cal.ics", "https://example.org/cal.ics");
+        row("https", "https://example.org/cal.ics", "https://example.org/cal.ics");
+        row("a password in the address", "https://me:secret@example.org/c.ics", "");
+        row("ftp", "ftp://example.org/c.ics", "");
+        row("http elsewhere", "http://example.org/c.ics", "");
+        row("http on loopback", "http://127.0.0.1:9/c.ics", "http://127.0.0.1:9/c.ics");
+        row("a relative file", "cal.ics", "", CalendarSource::Kind::file);
     }
 
     void addingChecksTheAddress()
